@@ -1,0 +1,47 @@
+// A private CUPS scheduler whose queues print to nowhere and keep their jobs, and a reading of
+// those jobs by programs that are not ours.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "tests/support/Process.h"
+#include "tests/support/Scratch.h"
+
+struct PrintedWord {
+  QString Text;
+  QRectF Box;  // millimetres from the paper's top-left corner
+};
+
+struct PrintedJob {
+  QString Queue;
+  int Copies = 0;
+  QString Media, Sides, Scaling;  // as asked of the queue
+  std::vector<QSizeF> Pages;      // millimetres
+  std::vector<PrintedWord> Words;
+  QString Fonts;  // one line for each
+};
+
+class PrintSystem {
+ public:
+  // Listens where IsolateEnvironment has pointed CUPS_SERVER.
+  explicit PrintSystem(const Scratch& scratch);
+
+  void AddPrinter(const QString& name) const;
+  void SetDefault(const QString& name) const;
+  void RefuseJobs(const QString& name) const;
+
+  int JobCount() const;
+
+  // Jobs are numbered from 1.
+  PrintedJob WaitForJob(int number) const;
+
+ private:
+  std::filesystem::path Document(int number) const;
+
+  std::filesystem::path folder_;
+  std::optional<Process> scheduler_;
+};
