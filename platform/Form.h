@@ -22,7 +22,8 @@ class TForm : public TControl {
   explicit TForm(const Description& description);
   ~TForm() override;
 
-  // Creates a control that lives as long as the form. A later control covers an earlier one.
+  // Creates a control, before the form is shown, that lives as long as the form. A later control
+  // covers an earlier one.
   template <class Control, class... Arguments>
   Control* Add(std::string_view name, TControl& parent, Arguments&&... arguments) {
     auto control = std::make_unique<Control>(parent, std::forward<Arguments>(arguments)...);

@@ -8,9 +8,7 @@ namespace platform {
 
 TControl::TControl(TControl* parent, std::unique_ptr<QWidget> widget)
     : parent_(parent), widget_(std::move(widget)) {
-  if (parent_ == nullptr) return;
-  widget_->setParent(&parent_->Widget());
-  widget_->show();
+  if (parent_ != nullptr) widget_->setParent(&parent_->Widget());
 }
 
 TControl::~TControl() = default;

@@ -1,7 +1,6 @@
 #include "platform/Decoration.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 
@@ -11,16 +10,19 @@
 namespace platform {
 namespace {
 
-// The style puts the caption above the frame, where the first field would cover the frame's edge.
-// This one sets the caption into the edge.
-class GroupFrame : public QGroupBox {
+// QGroupBox puts its caption above the frame, where the first field would cover the frame's edge.
+// This sets the caption into the edge.
+class GroupFrame : public QWidget {
+ public:
+  explicit GroupFrame(const QString& title) { setAccessibleName(title); }
+
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     constexpr int kIndent = 6, kGap = 3;
-    const QRect caption(kIndent, 0, fontMetrics().horizontalAdvance(title()) + 2 * kGap,
+    const QRect caption(kIndent, 0, fontMetrics().horizontalAdvance(accessibleName()) + 2 * kGap,
                         fontMetrics().height());
     QPainter painter(this);
-    painter.drawText(caption, Qt::AlignCenter, title());
+    painter.drawText(caption, Qt::AlignCenter, accessibleName());
 
     QColor edge = palette().color(QPalette::WindowText);
     edge.setAlphaF(0.55F);
@@ -47,9 +49,8 @@ TLabel::TLabel(TControl& parent, const Description& description)
 }
 
 TGroupBox::TGroupBox(TControl& parent, const Description& description)
-    : TControl(&parent, std::make_unique<GroupFrame>()) {
+    : TControl(&parent, std::make_unique<GroupFrame>(qt::ToQString(description.Caption))) {
   qt::SetFont(Widget(), description.Font, QPalette::WindowText);
-  static_cast<GroupFrame&>(Widget()).setTitle(qt::ToQString(description.Caption));
   SetBounds(description.Bounds);
 }
 

@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QHash>
 #include <QToolTip>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "platform/qt/Convert.h"
 
@@ -22,11 +23,14 @@ constexpr int kNarrowStretch = 88;
 
 constexpr TFont kDialogFont{kProportionalSubstitute, 10};
 
-// Remembered, because asking anew for each control noticeably delays the start.
+// QFontDatabase::hasFamily runs all of the system's alias rules at each call, which would add up
+// to a noticeable part of the start.
 bool IsInstalled(const QString& family) {
-  static QHash<QString, bool> known;
-  if (!known.contains(family)) known.insert(family, QFontDatabase::hasFamily(family));
-  return known.value(family);
+  static const QStringList installed = QFontDatabase::families();
+  return std::ranges::any_of(installed, [&](const QString& name) {
+    const QStringView bare = QStringView(name).left(name.indexOf(u" ["));  // "Name [Foundry]"
+    return bare.compare(family, Qt::CaseInsensitive) == 0;
+  });
 }
 
 }  // namespace
