@@ -19,7 +19,7 @@ install_packages() {
   "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
 }
 
-# configure FOLDER [CMAKE OPTION...]
+# configure FOLDER [CMAKE OPTION...]: a folder that was set up by hand keeps its generator.
 configure() {
-  cmake -S "$root" -B "$1" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "${@:2}" >/dev/null
+  CMAKE_GENERATOR=Ninja cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=Release "${@:2}" >/dev/null
 }
