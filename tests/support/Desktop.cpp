@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -50,10 +51,17 @@ QString Desktop::IdOf(const QString& title) const {
 bool Desktop::IsOpen(const QString& title) const { return Find(title).has_value(); }
 
 void Desktop::WaitForFocusIn(const QString& title) const {
-  WaitFor("the focus in " + title.toStdString(), [&] {
-    return Process::Output("sh", {"-c", "xdotool getwindowfocus getwindowname 2>/dev/null"})
-        .contains(title);
-  });
+  QString focused;
+  try {
+    WaitFor("the focus in " + title.toStdString(), [&] {
+      focused = Process::Output("sh", {"-c", "xdotool getwindowfocus getwindowname 2>/dev/null"});
+      return focused.contains(title);
+    });
+  } catch (const std::runtime_error& failure) {
+    const QString windows =
+        "\nFocused: " + focused + "\nOpen:\n" + Process::Output("wmctrl", {"-l"});
+    throw std::runtime_error(failure.what() + windows.toStdString());
+  }
 }
 
 // The client area, found by putting the pointer on its corner.
@@ -76,11 +84,20 @@ void Desktop::Press(const QString& key) const {
 void Desktop::Click(const QString& title, QPoint point, int times) {
   // Two separate clicks on the very same pixel would be a double click.
   wobble_ = -wobble_;
-  Process::Run("xdotool", {"mousemove", "--window", IdOf(title), Number(point.x() + wobble_),
-                           Number(point.y()), "click", "--repeat", Number(times), "--delay", "30",
-                           "1", "mousemove", "0", "0"});
-  // The window manager holds the pointer until it has passed the click on. Keys would overtake it.
-  WaitFor("the click to be delivered", [] { return PointerPlace().isNull(); });
+  Process::Run("xdotool",
+               {"mousemove", "--window", IdOf(title), Number(point.x() + wobble_),
+                Number(point.y()), "click", "--repeat", Number(times), "--delay", "30", "1"});
+  for (int click = 0; click < times; ++click) WaitForWindowManager();
+}
+
+// The window manager holds each click back before passing it on. A key would overtake the click,
+// and a move of the pointer can spoil it. It takes requests in turn, so once it has carried out a
+// harmless one the click is through.
+void Desktop::WaitForWindowManager() {
+  const auto desktops = [] { return Process::Output("xdotool", {"get_num_desktops"}).toInt(); };
+  const int wanted = desktops() == 2 ? 3 : 2;
+  Process::Run("xdotool", {"set_num_desktops", Number(wanted)});
+  WaitFor("the window manager", [&] { return desktops() == wanted; });
 }
 
 void Desktop::Activate(const QString& title) const {

@@ -31,6 +31,7 @@ class Desktop {
   void Move(const QString& title, QPoint topLeft) const;
 
  private:
+  static void WaitForWindowManager();
   std::optional<QString> Find(const QString& title) const;
   QString IdOf(const QString& title) const;
 
