@@ -104,7 +104,6 @@ class TQuickRep::PreviewWindow : public qt::Window {
     const auto add = [&](QPushButton* button, const char* caption,
                          const std::function<void()>& command) {
       button->setText(caption);
-      button->setObjectName(button->text().remove(u'&'));
       connect(button, &QPushButton::clicked, this,
               [this, command] { Application().Deliver(&report_, command); });
       row->addWidget(button);

@@ -219,6 +219,14 @@ TEST_F(Input, SpinnersStepFromWhatTheirBuddyShows) {
   EXPECT_EQ(Text("Edit3"), "99");
 }
 
+TEST_F(Input, ADoubleClickPressesAButtonOnce) {
+  int presses = 0;
+  MainFM->StampaBtn->OnClick = [&](auto*) { ++presses; };
+  QTest::mouseDClick(MainFM->Widget().windowHandle(), Qt::LeftButton, {},
+                     Find("StampaBtn").geometry().center());
+  EXPECT_EQ(presses, 1);
+}
+
 // Stands where the desktop's viewer would.
 class Viewer : public QObject {
   Q_OBJECT

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/Scratch.h"
 
@@ -17,6 +18,15 @@ inline void IsolateEnvironment(const Scratch& scratch) {
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
   setenv("LC_ALL", "C.UTF-8", 1);
+
+  // The tests measure the substitute fonts, also on a workstation that has the real ones.
+  std::string rejected;
+  for (const std::string family : {"Spaziato", "Arial", "MS Sans Serif"}) {
+    rejected += "<pattern><patelt name='family'><string>" + family + "</string></patelt></pattern>";
+  }
+  WriteFile(scratch.NewFolder("home/.config/fontconfig") / "fonts.conf",
+            "<fontconfig><selectfont><rejectfont>" + rejected +
+                "</rejectfont></selectfont></fontconfig>");
 
   // Nothing listens here unless the test starts a PrintSystem.
   setenv("CUPS_SERVER", (scratch / "cups.sock").c_str(), 1);
