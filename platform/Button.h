@@ -1,4 +1,5 @@
-// A push button, pressed with the mouse or the space bar. A double click presses it once.
+// A push button, pressed with the mouse or the space bar. A double click presses it once, and so
+// does a held key.
 #pragma once
 
 #include <cstdint>

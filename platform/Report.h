@@ -58,7 +58,8 @@ class TQuickRep : public TObject {
  public:
   // Hands the page, one-sided and unscaled, to the default printer or else the only one, behind
   // the progress window. With no printer at all nothing happens. Several printers with no default
-  // among them, and a job that the print system refuses, are a PrintFailure.
+  // among them, and a job that the print system does not take whole, are a PrintFailure. After
+  // that, or after "Cancel", no job stays queued.
   void Print();
 
   // Opens the preview window and handles the program's events until that window closes or the

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Failure.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/HeldKeys.h"
 #include "platform/qt/Look.h"
 
 namespace platform {
@@ -40,6 +41,7 @@ std::unique_ptr<QApplication> StartToolkit(const std::filesystem::path& programP
   QApplication::setQuitOnLastWindowClosed(false);
   fonts.wait();
   qt::InstallLook();
+  qt::WatchHeldKeys(*toolkit);
   return toolkit;
 }
 

@@ -1,15 +1,12 @@
 #include "platform/qt/Printing.h"
 
-#include <cups/cups.h>
-
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintEngine>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
@@ -20,51 +17,33 @@
 #include "platform/Application.h"
 #include "platform/Failure.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/PrintJob.h"
 #include "platform/qt/ReportPage.h"
 #include "platform/qt/Window.h"
 
 namespace platform::qt {
 namespace {
 
-// Where Qt's CUPS engine takes job options, as a list of names and values. Qt's own print dialog
-// uses this key, but no public header names it.
-const auto kCupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xFE00);
-
-// Left to itself, QPrinter writes a file when there is no printer and takes the first of several.
-std::optional<QString> ChoosePrinter() {
-  const QStringList printers = QPrinterInfo::availablePrinterNames();
-  if (printers.isEmpty()) return std::nullopt;
-  if (printers.size() == 1) return printers.first();
-  const QString preferred = QPrinterInfo::defaultPrinterName();
-  if (!printers.contains(preferred)) throw PrintFailure("No default printer is set");
-  return preferred;
-}
-
-// Gives the reason when the job was not queued.
-std::optional<std::string> Submit(const QString& printerName, const TQuickRep& report) {
-  QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
-  if (printer.printerName() != printerName) return "The printer is no longer there";
-
+// Given a landscape page, some drivers turn it clockwise and others anticlockwise. So it is turned
+// here, onto an upright sheet: its right end leads, clear of the wide margin that many printers
+// need at the trailing edge.
+QByteArray SheetAsPdf(const TQuickRep& report) {
   const TPaperSize paper = report.Page.PaperSize;
-  printer.setDocName(ToQString(Application().Title()));
-  printer.setFullPage(true);  // measure from the paper's edge, not from the printable area
-  printer.setPageSize(QPageSize({paper.ShortSide, paper.LongSide}, QPageSize::Millimeter));
-  printer.setPageOrientation(report.Page.Orientation == poLandscape ? QPageLayout::Landscape
-                                                                    : QPageLayout::Portrait);
-  printer.setDuplex(QPrinter::DuplexNone);
-  printer.setCopyCount(report.PrinterSettings.Copies);
-  printer.printEngine()->setProperty(kCupsOptions, QStringList{"print-scaling", "none"});
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
+  writer.setPageSize(QPageSize({paper.ShortSide, paper.LongSide}, QPageSize::Millimeter));
+  writer.setPageMargins({});  // measure from the paper's edge
 
   QPainter painter;
-  if (!painter.begin(&printer)) return "The print job could not be started";
-  PaintPage(painter, printer.resolution(), report);
-  if (!painter.end()) return "The print job could not be finished";
-
-  // Qt does not look at the answer to the job that it has just sent.
-  if (cupsLastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
-    return FromQString(QString::fromUtf8(cupsLastErrorString()));
+  if (!painter.begin(&writer)) throw PrintFailure("The page could not be drawn");
+  if (report.Page.Orientation == poLandscape) {
+    painter.translate(0, writer.height());
+    painter.rotate(-90);
   }
-  return std::nullopt;
+  PaintPage(painter, writer.resolution(), report);
+  painter.end();
+  return pdf.data();
 }
 
 class ProgressWindow : public Window {
@@ -78,6 +57,7 @@ class ProgressWindow : public Window {
     message->setTextFormat(Qt::PlainText);
     auto* const cancel = new QPushButton("Cancel", this);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    setFocus();  // a second press of the space bar is meant for the print button, not for this one
 
     auto* const column = new QVBoxLayout(this);
     column->addWidget(message, 0, Qt::AlignHCenter);
@@ -86,8 +66,8 @@ class ProgressWindow : public Window {
     CentreOnScreen(*this);
   }
 
-  // Sending the job blocks the thread, so the window is brought onto the screen first. That is
-  // also the user's time to cancel. A desktop that withholds the focus delays nothing for long.
+  // Sending the job blocks the thread, so the window is brought onto the screen first. A desktop
+  // that withholds the focus delays nothing for long.
   void Open() {
     Present();
     const QDeadlineTimer patience(500);
@@ -98,7 +78,12 @@ class ProgressWindow : public Window {
     }
   }
 
-  bool Cancelled() const { return cancelled_; }
+  // Catches up with what the user did while the thread was blocked. As long as this window is up,
+  // input for the others is dropped.
+  bool Cancelled() {
+    QApplication::processEvents();
+    return cancelled_;
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -110,16 +95,33 @@ class ProgressWindow : public Window {
   bool cancelled_ = false;
 };
 
+// Gives the reason when the queue is not left as the user wants it: with the whole job, or after
+// "Cancel" without it.
+std::optional<std::string> Submit(const Printer& printer, const TQuickRep& report,
+                                  ProgressWindow& progress) {
+  try {
+    if (progress.Cancelled()) return std::nullopt;
+    const QByteArray pdf = SheetAsPdf(report);
+    PrintJob job(printer, ToQString(Application().Title()), report.Page.PaperSize,
+                 report.PrinterSettings.Copies);
+    if (!progress.Cancelled()) job.Send({pdf.begin(), pdf.end()});
+    if (progress.Cancelled() && !job.Withdraw()) return "The print job could not be cancelled";
+  } catch (const PrintFailure& failure) {
+    if (!progress.Cancelled()) return failure.what();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void PrintReport(const TQuickRep& report) {
-  const std::optional<QString> printerName = ChoosePrinter();
-  if (!printerName) return;
+  const Printer printer = ChoosePrinter();
+  if (printer == nullptr) return;
 
   Window* const beneath = Window::Focused();
-  ProgressWindow progress(beneath, *printerName);
+  ProgressWindow progress(beneath, printer->name);
   progress.Open();
-  const auto refusal = progress.Cancelled() ? std::nullopt : Submit(*printerName, report);
+  const auto refusal = Submit(printer, report, progress);
   progress.HandFocusTo(beneath);
   if (refusal) throw PrintFailure(*refusal);
 }

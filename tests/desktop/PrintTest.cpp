@@ -1,13 +1,18 @@
+#include <QTransform>
+
 #include <cmath>
 
 #include "tests/desktop/DesktopTest.h"
+#include "tests/support/Inkjet.h"
+#include "tests/support/Relay.h"
 
 namespace {
 
 using testing::HasSubstr;
 
 // Millimetres. At a true 10 points, a typewriter's characters are 6 points apart.
-constexpr double kTolerance = 0.2;
+constexpr double kTolerance = 0.1;
+constexpr double kFilterTolerance = 0.2;  // what the way to the printer may add
 constexpr double kPitch = 6 * 25.4 / 72;
 
 double OnPaper(int pixels) { return 5 + pixels * 25.4 / 96; }
@@ -98,6 +103,32 @@ void ExpectSampleSlip(PrintedJob job, int vertical, int horizontal) {
   EXPECT_EQ(std::ssize(job.Words), words);
 }
 
+// The smallest rectangle around the ink in a part of the sheet, which is read as words' boxes are.
+QRectF InkIn(const QImage& sheet, const QRectF& part) {
+  constexpr double kDot = 25.4 / Inkjet::kDotsPerInch;
+  const QTransform toMillimetres = QTransform().translate(297, 0).rotate(90).scale(kDot, kDot);
+  const QRect dots = toMillimetres.inverted().mapRect(part).toRect() & sheet.rect();
+  QRect ink;
+  for (int y = dots.top(); y <= dots.bottom(); ++y) {
+    for (int x = dots.left(); x <= dots.right(); ++x) {
+      if (qGray(sheet.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return toMillimetres.mapRect(QRectF(ink));
+}
+
+// Every word has come through the filters whole, and where the job had it.
+void ExpectSameInk(const QImage& received, const QImage& sent, const PrintedJob& job) {
+  for (const PrintedWord& word : job.Words) {
+    const QRectF around = word.Box.adjusted(-0.4, 0, 0.4, 0);
+    const QRectF wanted = InkIn(sent, around), found = InkIn(received, around);
+    ASSERT_FALSE(wanted.isEmpty());
+    for (const auto edge : {&QRectF::left, &QRectF::top, &QRectF::right, &QRectF::bottom}) {
+      EXPECT_NEAR((found.*edge)(), (wanted.*edge)(), kFilterTolerance) << word.Text.toStdString();
+    }
+  }
+}
+
 class Print : public DesktopTest {
  protected:
   PrintedJob Stampa(int clicks = 1) {
@@ -120,7 +151,7 @@ class Print : public DesktopTest {
 
 TEST_F(Print, EveryLabelLandsInItsBox) {
   AddPrinter();
-  WriteFile(settingsPath, "[allinea]\r\nedit1 = 450\r\nedit2 = 50\r\n");
+  WriteFile(settingsPath, "[allinea]\r\nedit1 = 450\r\nedit2 = 44\r\n");
   Start();
   TypeSampleSlip();
   Click(at::kReset);
@@ -128,17 +159,52 @@ TEST_F(Print, EveryLabelLandsInItsBox) {
 
   const PrintedJob job = Stampa();
   EXPECT_EQ(job.Copies, 3);
-  EXPECT_EQ(job.Media.toStdString(), "A4");
+  EXPECT_EQ(job.Media.toStdString(), "iso_a4_210x297mm");
   EXPECT_EQ(job.Sides.toStdString(), "one-sided");
   EXPECT_EQ(job.Scaling.toStdString(), "none");
   ASSERT_EQ(job.Pages.size(), 1U);
-  EXPECT_NEAR(job.Pages[0].width(), 297, kTolerance);
-  EXPECT_NEAR(job.Pages[0].height(), 210, kTolerance);
+  EXPECT_NEAR(job.Pages[0].width(), 210, kTolerance);
+  EXPECT_NEAR(job.Pages[0].height(), 297, kTolerance);
   EXPECT_THAT(job.Fonts.toStdString(), HasSubstr("LiberationSans-Bold"));
   EXPECT_THAT(job.Fonts.toStdString(), HasSubstr("LiberationMono-Bold"));
   ExpectSampleSlip(job, 15, 20);
 
-  ExpectSampleSlip(Stampa(), 450, 50);  // the saved offsets are back
+  ExpectSampleSlip(Stampa(), 450, 44);  // the saved offsets are back
+}
+
+TEST_F(Print, ADriverlessPrinterGetsWholeSlipsRightEndFirstWhateverItsQueuesDefaults) {
+  const Inkjet inkjet(scratch);
+  printSystem.emplace(scratch);
+  printSystem->AddDriverlessPrinter("inkjet", inkjet.Address());
+  printSystem->SetOptions(
+      "inkjet", {"copies-default=2", "number-up-default=2", "orientation-requested-default=6",
+                 "print-scaling-default=fit", "sides-default=two-sided-long-edge"});
+  Start();
+  TypeSampleSlip();
+
+  for (const int copies : {1, 3}) {
+    SCOPED_TRACE(copies);
+    Click(at::kReset);
+    if (copies > 1) Click(at::kMoreCopies, copies - 1);
+    const PrintedJob job = Stampa();
+    const std::vector<QImage> sheets = inkjet.TakeSheets();
+    EXPECT_EQ(std::ssize(sheets), copies);
+    EXPECT_EQ(job.Sides.toStdString(), "one-sided");
+    ExpectSampleSlip(job, 15, 20);
+    const QImage sent = printSystem->Picture(printSystem->JobCount(), Inkjet::kDotsPerInch);
+    for (const QImage& sheet : sheets) ExpectSameInk(sheet, sent, job);
+  }
+}
+
+TEST_F(Print, AJobIsWholeOnAFullDisk) {
+  AddPrinter();
+  {
+    const FileSizeLimit fullDisk(4096);  // which the program inherits
+    Launch();
+  }
+  desktop->WaitForFocusIn(kForm);
+  TypeSampleSlip();
+  ExpectSampleSlip(Stampa(), 0, 0);
 }
 
 TEST_F(Print, TheScreensDensityDoesNotReachThePaper) {
@@ -188,6 +254,25 @@ TEST_F(Print, ADoubleClickPrintsOnce) {
   EXPECT_EQ(printSystem->JobCount(), 1);
 }
 
+TEST_F(Print, AHeldKeyPrintsOnceAndTypesNothing) {
+  AddPrinter();
+  Start();
+  TypeSampleSlip();
+  desktop->Press("Tab");
+  desktop->Hold("space");
+  printSystem->WaitForJob(1);
+  desktop->WaitForFocusIn(kForm);
+
+  OpenPreview();
+  desktop->Hold("alt+p");
+  printSystem->WaitForJob(2);
+  desktop->WaitForFocusIn(kPreview);
+  desktop->Hold("alt+c");
+  desktop->WaitForFocusIn(kForm);
+  EXPECT_EQ(printSystem->JobCount(), 2);
+  ExpectSampleSlip(Stampa(), 0, 0);
+}
+
 TEST_F(Print, NoGuessAmongPrintersAndNoSilenceAboutARefusedJob) {
   AddPrinter("first");
   AddPrinter("second");
@@ -199,10 +284,69 @@ TEST_F(Print, NoGuessAmongPrintersAndNoSilenceAboutARefusedJob) {
   printSystem->SetDefault("second");
   EXPECT_EQ(Stampa().Queue.toStdString(), "second");
 
-  printSystem->RefuseJobs("second");
+  WriteFile(scratch.NewFolder("home/.cups") / "lpoptions", "Default first\n");
+  WriteFile(scratch / "cups/lpoptions", "Default first\n");  // root's own are kept here
+  EXPECT_EQ(Stampa().Queue.toStdString(), "first")
+      << "the user's default comes before the system's";
+
+  printSystem->RefuseJobs("first");
   Click(at::kStampa);
   Answer("Error");
-  EXPECT_EQ(printSystem->JobCount(), 1);
+  EXPECT_EQ(printSystem->JobCount(), 2);
+}
+
+// The print service stalls or breaks in the middle of a job, and keeps whatever it has taken.
+class PrintInProgress : public DesktopTest {
+ protected:
+  // Texts from the request that creates a job, and from the one that carries its document.
+  static constexpr std::string_view kCreation = "job-name", kDocument = "%PDF";
+  const QString kProgress = "Printing progress";
+
+  PrintInProgress() {
+    AddPrinter();
+    printSystem->Pause("slip");
+    relay.emplace(getenv("CUPS_SERVER"));
+    Start();
+  }
+
+  void StampaStalledAt(std::string_view request, const std::function<void()>& meanwhile) {
+    relay->StallAt(
+        request, [&] { Click(at::kStampa); }, meanwhile);
+    desktop->WaitForFocusIn(kForm);
+    SaveOffsets();  // which a dialog would prevent
+  }
+
+  std::optional<Relay> relay;
+};
+
+TEST_F(PrintInProgress, InputMadeMeanwhileIsDropped) {
+  StampaStalledAt(kCreation, [&] {
+    Click(at::kStampa);
+    desktop->Type(" ");
+  });
+  EXPECT_EQ(printSystem->QueuedCount(), 1);
+
+  StampaStalledAt(kDocument, [&] {
+    Click(at::kChiudi);
+    desktop->PressCloseBox(kForm);
+  });
+  EXPECT_EQ(printSystem->QueuedCount(), 2);
+}
+
+TEST_F(PrintInProgress, CancelLeavesNothingQueuedAndIsNoFailure) {
+  StampaStalledAt(kCreation, [&] { desktop->Click(kProgress, {140, 62}); });
+  EXPECT_EQ(printSystem->QueuedCount(), 0);
+  EXPECT_EQ(printSystem->JobCount(), 0) << "the printer could have begun with the document";
+
+  StampaStalledAt(kDocument, [&] { desktop->PressCloseBox(kProgress); });
+  EXPECT_EQ(printSystem->QueuedCount(), 0);
+}
+
+TEST_F(PrintInProgress, ACutJobIsAFailureAndLeavesNothingQueued) {
+  relay->CutAt(kDocument);
+  Click(at::kStampa);
+  Answer("Error");
+  EXPECT_EQ(printSystem->QueuedCount(), 0);
 }
 
 }  // namespace

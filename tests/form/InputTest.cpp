@@ -22,6 +22,28 @@ class Input : public FormTest {
     Settle();
   }
 
+  // Presses the space bar for a second or two. Each repeat is a release and a press of the same
+  // time, and Qt may fail to mark them as such.
+  static void HoldSpace(
+      bool repeatsMarked, const std::function<void()>& beforeRelease = [] {}) {
+    ulong time = 1000;
+    const auto send = [&](QEvent::Type type, bool marked) {
+      QKeyEvent event(type, Qt::Key_Space, {}, " ", marked);
+      event.setTimestamp(time);
+      QApplication::sendEvent(MainFM->Widget().windowHandle(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      time += 500;
+      send(QEvent::KeyRelease, repeatsMarked);
+      send(QEvent::KeyPress, repeatsMarked);
+    }
+    QTest::qWait(200);  // time for a false release to take effect
+    beforeRelease();
+    time += 20;
+    send(QEvent::KeyRelease, false);
+  }
+
   void PasteFromContextMenu(const QString& name, const QString& text) {
     QApplication::clipboard()->setText(text);
     QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, Edit(name).mapToGlobal(QPoint(5, 5)));
@@ -225,6 +247,20 @@ TEST_F(Input, ADoubleClickPressesAButtonOnce) {
   QTest::mouseDClick(MainFM->Widget().windowHandle(), Qt::LeftButton, {},
                      Find("StampaBtn").geometry().center());
   EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Input, AHeldSpaceBarPressesAButtonAtItsReleaseAndRepeatsOnlyInAField) {
+  for (const bool marked : {true, false}) {
+    SCOPED_TRACE(marked);
+    MainFM->CCNR->SetText("123");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);  // to "NUOVO", which returns to the account number
+    HoldSpace(marked, [&] { EXPECT_EQ(Text("CCNR"), "123"); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Focused() == "CCNR"; }, 30'000));
+    EXPECT_EQ(Text("CCNR"), "");
+
+    HoldSpace(marked);
+    EXPECT_EQ(Text("CCNR"), "    ");
+  }
 }
 
 // Stands where the desktop's viewer would.

@@ -81,6 +81,10 @@ void Desktop::Press(const QString& key) const {
   Process::Run("xdotool", {"key", "--delay", "0", key});
 }
 
+void Desktop::Hold(const QString& key) const {
+  Process::Run("xdotool", {"keydown", key, "sleep", "2", "keyup", key});
+}
+
 void Desktop::Click(const QString& title, QPoint point, int times) {
   // Two separate clicks on the very same pixel would be a double click.
   wobble_ = -wobble_;
@@ -107,6 +111,7 @@ void Desktop::Activate(const QString& title) const {
 
 void Desktop::PressCloseBox(const QString& title) const {
   Process::Run("wmctrl", {"-i", "-c", IdOf(title)});
+  WaitForWindowManager();
 }
 
 void Desktop::Move(const QString& title, QPoint topLeft) const {

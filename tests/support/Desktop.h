@@ -24,6 +24,7 @@ class Desktop {
   // Into whichever window has the focus.
   void Type(const QString& text) const;
   void Press(const QString& key) const;
+  void Hold(const QString& key) const;  // long enough for many repeats
 
   void Click(const QString& title, QPoint point, int times = 1);
   void Activate(const QString& title) const;

@@ -44,8 +44,9 @@ void ReadPages(const QString& pdf, PrintedJob& job) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"page") job.Pages.emplace_back(millimetres("width"), millimetres("height"));
     if (xml.name() == u"word") {
-      const QRectF box(QPointF(millimetres("xMin"), millimetres("yMin")),
-                       QPointF(millimetres("xMax"), millimetres("yMax")));
+      const double length = job.Pages.back().height();
+      const QRectF box(QPointF(length - millimetres("yMax"), millimetres("xMin")),
+                       QPointF(length - millimetres("yMin"), millimetres("xMax")));
       job.Words.push_back({xml.readElementText(), box});
     }
   }
@@ -73,12 +74,29 @@ void PrintSystem::AddPrinter(const QString& name) const {
                {"-p", name, "-E", "-v", "file:///dev/null", "-m", "drv:///sample.drv/generic.ppd"});
 }
 
+void PrintSystem::AddDriverlessPrinter(const QString& name, const QString& address) const {
+  Process::Run(AdminTool("lpadmin"), {"-p", name, "-E", "-v", address, "-m", "everywhere"});
+  WaitFor("the scheduler to learn the printer's abilities", [&] {
+    return Process::Output("lpoptions", {"-p", name}).contains("IPP Everywhere");
+  });
+}
+
 void PrintSystem::SetDefault(const QString& name) const {
   Process::Run(AdminTool("lpadmin"), {"-d", name});
 }
 
+void PrintSystem::SetOptions(const QString& name, const QStringList& options) const {
+  for (const QString& option : options) {
+    Process::Run(AdminTool("lpadmin"), {"-p", name, "-o", option});
+  }
+}
+
 void PrintSystem::RefuseJobs(const QString& name) const {
   Process::Run(AdminTool("cupsreject"), {name});
+}
+
+void PrintSystem::Pause(const QString& name) const {
+  Process::Run(AdminTool("cupsdisable"), {name});
 }
 
 fs::path PrintSystem::Document(int number) const {
@@ -91,6 +109,10 @@ int PrintSystem::JobCount() const {
   return count;
 }
 
+int PrintSystem::QueuedCount() const {
+  return static_cast<int>(Process::Output("lpstat", {"-o"}).count('\n'));
+}
+
 PrintedJob PrintSystem::WaitForJob(int number) const {
   const QRegularExpression entry(QString(R"(job %1\|(.*)\n)").arg(number));
   QRegularExpressionMatch logged;
@@ -100,9 +122,15 @@ PrintedJob PrintSystem::WaitForJob(int number) const {
   });
 
   const QStringList asked = logged.captured(1).split('|');
-  const int copies = asked.at(1) == "-" ? 1 : asked.at(1).toInt();  // one goes without saying
-  PrintedJob job{asked.at(0), copies, asked.at(2), asked.at(3), asked.at(4)};
+  PrintedJob job{asked.at(0), asked.at(1).toInt(), asked.at(2), asked.at(3), asked.at(4)};
   ReadPages(Document(number).c_str(), job);
   job.Fonts = Process::Output("pdffonts", {Document(number).c_str()});
   return job;
+}
+
+QImage PrintSystem::Picture(int number, int dotsPerInch) const {
+  const fs::path picture = folder_ / "picture";
+  Process::Run("pdftoppm", {"-r", QString::number(dotsPerInch), "-gray", "-singlefile",
+                            Document(number).c_str(), picture.c_str()});
+  return QImage(QString(picture.c_str()) + ".pgm");
 }

@@ -2,6 +2,7 @@
 // those jobs by programs that are not ours.
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -13,14 +14,14 @@
 
 struct PrintedWord {
   QString Text;
-  QRectF Box;  // millimetres from the paper's top-left corner
+  QRectF Box;  // millimetres from the top-left corner, with the sheet's leading edge on the right
 };
 
 struct PrintedJob {
   QString Queue;
   int Copies = 0;
   QString Media, Sides, Scaling;  // as asked of the queue
-  std::vector<QSizeF> Pages;      // millimetres
+  std::vector<QSizeF> Pages;      // millimetres, as they go into the printer
   std::vector<PrintedWord> Words;
   QString Fonts;  // one line for each
 };
@@ -31,13 +32,20 @@ class PrintSystem {
   explicit PrintSystem(const Scratch& scratch);
 
   void AddPrinter(const QString& name) const;
+  void AddDriverlessPrinter(const QString& name, const QString& address) const;
   void SetDefault(const QString& name) const;
+  void SetOptions(const QString& name, const QStringList& options) const;
   void RefuseJobs(const QString& name) const;
+  void Pause(const QString& name) const;  // jobs are taken, and stay queued
 
   int JobCount() const;
+  int QueuedCount() const;
 
   // Jobs are numbered from 1.
   PrintedJob WaitForJob(int number) const;
+
+  // The job's page as it was handed in, before any filter.
+  QImage Picture(int number, int dotsPerInch) const;
 
  private:
   std::filesystem::path Document(int number) const;
