@@ -23,7 +23,8 @@ class Archive {
 
   void Read(std::int64_t position, TArchivioRec& record) const;
 
-  // When this returns, the record is on the disk.
+  // When this returns, the record is on the disk. It fails if the archive has been deleted, moved
+  // or replaced since it was opened.
   void Write(std::int64_t position, const TArchivioRec& record);
 
   // Gives the record its position as its NUMERO and writes it there, over any torn tail.

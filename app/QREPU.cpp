@@ -15,6 +15,7 @@ TQRFM::TQRFM() : TForm({}) {
                              .Width = label.Width,
                              .Height = slip_layout::kLabelHeight,
                              .AutoSize = label.Width == slip_layout::kFitsText,
+                             .NarrowTo = label.NarrowTo,
                              .Alignment = label.Alignment,
                              .Font = label.Font});
   }

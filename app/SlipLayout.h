@@ -21,6 +21,10 @@ inline constexpr platform::TFont kArial{.Name = "Arial", .Points = 10, .Bold = t
 inline constexpr int kLabelHeight = 17;
 inline constexpr int kFitsText = 0;
 
+// Words that are cut would state another amount, so on both parts long ones are narrowed to the
+// left part's box.
+inline constexpr int kWordsWidth = 377;
+
 // Pixels at 96 per inch from the page's margins, before the print offsets are added.
 struct Label {
   std::string_view Name;
@@ -28,6 +32,7 @@ struct Label {
   int Top, Left, Width;
   platform::TAlignment Alignment;
   platform::TFont Font;
+  int NarrowTo = 0;
 };
 
 // In the order of printing: a label's white box covers what came before it.
@@ -40,8 +45,8 @@ inline constexpr std::array<Label, 26> kLabels = {{
     {"QRCCNR11",    Field::CCNR,      3,  604, kFitsText, taLeftJustify,  kSpaziato},
     {"QRIMP11",     Field::IMPORTO,   3,  903,       137, taRightJustify, kSpaziato},
     {"QRCENT11",    Field::CENTES,    3, 1041,        40, taLeftJustify,  kSpaziato},
-    {"QRIMPLETT1",  Field::IMPLETT,  27,   86,       377, taLeftJustify,  kArial},
-    {"QRIMPLETT11", Field::IMPLETT,  27,  654, kFitsText, taLeftJustify,  kArial},
+    {"QRIMPLETT1",  Field::IMPLETT,  27,   86,       377, taLeftJustify,  kArial, kWordsWidth},
+    {"QRIMPLETT11", Field::IMPLETT,  27,  654, kFitsText, taLeftJustify,  kArial, kWordsWidth},
     {"QRINTEST1",   Field::INTEST1,  59,   30, kFitsText, taLeftJustify,  kArial},
     {"QRINTEST11",  Field::INTEST1,  59,  501, kFitsText, taLeftJustify,  kSpaziato},
     {"QRINTEST2",   Field::INTEST2,  79,   30, kFitsText, taLeftJustify,  kArial},

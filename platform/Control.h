@@ -22,6 +22,7 @@ class TControl : public TObject {
   TBounds Bounds() const;
   void SetBounds(TBounds bounds);
 
+  // Hiding the focused control leaves the focus with the form, from where Tab starts afresh.
   bool Visible() const;
   void SetVisible(bool visible);
 

@@ -31,7 +31,7 @@ bool IsRefusal(int error) {
 
 }  // namespace
 
-File::File(const fs::path& path, int flags) : name_(path.filename()) {
+File::File(const fs::path& path, int flags) : path_(path), name_(path.filename()) {
   // A write past a file size limit must be a failure to report, not the end of the process.
   std::signal(SIGXFSZ, SIG_IGN);
   descriptor_ = open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -40,6 +40,7 @@ File::File(const fs::path& path, int flags) : name_(path.filename()) {
 File::File(File&& other) noexcept { *this = std::move(other); }
 
 File& File::operator=(File&& other) noexcept {
+  std::swap(path_, other.path_);
   std::swap(name_, other.name_);
   std::swap(descriptor_, other.descriptor_);
   return *this;
@@ -125,10 +126,12 @@ void File::ReadAt(std::int64_t position, std::span<char> bytes) const {
 }
 
 void File::WriteAt(std::int64_t position, std::span<const char> bytes) {
+  CheckStillInPlace();  // what was moved away may be somebody's backup
   const ssize_t count = pwrite(Descriptor(), bytes.data(), bytes.size(), position);
   if (count < 0) Fail(name_);
   if (count != std::ssize(bytes)) Fail(name_, ENOSPC);
   if (fdatasync(descriptor_) != 0) Fail(name_);
+  CheckStillInPlace();  // the flush takes long enough for it to go meanwhile
 }
 
 void File::Close() {
@@ -140,6 +143,15 @@ void File::Close() {
 int File::Descriptor() const {
   if (!IsOpen()) throw FileFailure("File not open");
   return descriptor_;
+}
+
+// The link count would not tell: a moved file keeps it, and some file systems make it up.
+void File::CheckStillInPlace() const {
+  struct stat opened, named;
+  if (fstat(Descriptor(), &opened) != 0 || stat(path_.c_str(), &named) != 0) Fail(name_);
+  if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+    throw FileFailure(name_ + ": The file has been replaced");
+  }
 }
 
 fs::path ProgramPath() { return fs::read_symlink("/proc/self/exe"); }

@@ -32,7 +32,8 @@ class File {
   std::int64_t Size() const;
 
   // One system call each; moving fewer bytes than asked is a failure. When WriteAt returns, the
-  // bytes are on the disk.
+  // bytes are on the disk, in the file that the path leads to: it fails once that file has been
+  // deleted, moved or replaced.
   void ReadAt(std::int64_t position, std::span<char> bytes) const;
   void WriteAt(std::int64_t position, std::span<const char> bytes);
 
@@ -47,7 +48,9 @@ class File {
 
   bool IsOpen() const { return descriptor_ >= 0; }
   int Descriptor() const;
+  void CheckStillInPlace() const;
 
+  std::filesystem::path path_;
   std::string name_;
   int descriptor_ = -1;
 };

@@ -19,6 +19,7 @@ struct TQRLabel {
   std::int64_t Left = 0, Top = 0;  // wide enough for the sum of any two 32-bit numbers
   int Width = 0, Height = 0;
   bool AutoSize = true;  // the box is as wide as the caption; otherwise only what fits is printed
+  int NarrowTo = 0;      // unless 0, a wider caption is printed whole, narrowed to this width
   TAlignment Alignment = taLeftJustify;
   TFont Font;
   TColor Color = clWhite;

@@ -1,15 +1,12 @@
 #include "platform/Application.h"
 
 #include <cxxabi.h>
-#include <fontconfig/fontconfig.h>
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
-#include <clocale>
 #include <cstdlib>
-#include <future>
 #include <typeinfo>
 
 #include "platform/Dialogs.h"
@@ -31,15 +28,9 @@ std::unique_ptr<QApplication> StartToolkit(const std::filesystem::path& programP
   static char* arguments[2] = {};
   arguments[0] = name.data();
 
-  // Reading the font configuration is the slowest step of the start, so it goes on while Qt
-  // connects to the display. The locale is set first, or Qt would change it under that thread.
-  std::setlocale(LC_ALL, "");
-  const auto fonts = std::async(FcInit);
-
   QApplication::setDesktopSettingsAware(false);
   auto toolkit = std::make_unique<QApplication>(count, arguments);
   QApplication::setQuitOnLastWindowClosed(false);
-  fonts.wait();
   qt::InstallLook();
   qt::WatchHeldKeys(*toolkit);
   return toolkit;

@@ -25,7 +25,12 @@ void TControl::SetBounds(TBounds bounds) { widget_->setGeometry(qt::ToQRect(boun
 
 bool TControl::Visible() const { return !widget_->isHidden(); }
 
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+// Qt would pass the focus on to the next control, which the next key could then press.
+void TControl::SetVisible(bool visible) {
+  QWidget* const window = widget_->window();
+  if (!visible && window->focusWidget() == widget_.get()) window->setFocus();
+  widget_->setVisible(visible);
+}
 
 void TControl::SetHint(std::string hint) {
   hint_ = std::move(hint);

@@ -34,8 +34,11 @@ QFont PageFont(const TFont& font) {
 void PaintLabel(QPainter& painter, const TQRLabel& label, const QRectF& paper) {
   const QFont font = PageFont(label.Font);
   const QFontMetricsF metrics(font);
+  const double natural = metrics.horizontalAdvance(ToOneLine(label.Caption));
+  const bool narrowed = label.NarrowTo > 0 && natural > FromPixels(label.NarrowTo);
+  const double stretch = narrowed ? FromPixels(label.NarrowTo) / natural : 1;
   const auto widthOf = [&](std::string_view text) {
-    return metrics.horizontalAdvance(ToOneLine(text));
+    return metrics.horizontalAdvance(ToOneLine(text)) * stretch;
   };
 
   const QRectF box(FromPixels(label.Left), FromPixels(label.Top),
@@ -44,13 +47,18 @@ void PaintLabel(QPainter& painter, const TQRLabel& label, const QRectF& paper) {
   if (!box.intersects(paper)) return;  // far off it, Qt's fixed-point coordinates would overflow
 
   const auto fits = [&](std::string_view text) { return widthOf(text) <= box.width(); };
-  const std::string_view line = label.AutoSize ? label.Caption : FirstLine(label.Caption, fits);
+  const std::string_view line =
+      label.AutoSize || narrowed ? label.Caption : FirstLine(label.Caption, fits);
   const double left = label.Alignment == taRightJustify ? box.right() - widthOf(line) : box.left();
 
   painter.fillRect(box, ToQColor(label.Color));
+  painter.save();
+  painter.translate(left, box.top() + metrics.ascent());
+  painter.scale(stretch, 1);
   painter.setFont(font);
   painter.setPen(ToQColor(label.Font.Color));
-  painter.drawText(QPointF(left, box.top() + metrics.ascent()), ToOneLine(line));
+  painter.drawText(QPointF(), ToOneLine(line));
+  painter.restore();
 }
 
 }  // namespace

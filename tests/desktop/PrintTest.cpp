@@ -14,6 +14,7 @@ using testing::HasSubstr;
 constexpr double kTolerance = 0.1;
 constexpr double kFilterTolerance = 0.2;  // what the way to the printer may add
 constexpr double kPitch = 6 * 25.4 / 72;
+constexpr double kSampleWordsWidth = 62.14;
 
 double OnPaper(int pixels) { return 5 + pixels * 25.4 / 96; }
 
@@ -99,6 +100,9 @@ void ExpectSampleSlip(PrintedJob job, int vertical, int horizontal) {
     const double fixedPitchWidth = static_cast<double>(text.size()) * kPitch;
     EXPECT_EQ(std::abs(box->width() - fixedPitchWidth) < 0.05, place.Kind != Place::kArial)
         << box->width();
+    if (text.startsWith('#')) {
+      EXPECT_NEAR(box->width(), kSampleWordsWidth, kTolerance) << "words that fit keep their width";
+    }
   }
   EXPECT_EQ(std::ssize(job.Words), words);
 }
@@ -217,23 +221,26 @@ TEST_F(Print, TheScreensDensityDoesNotReachThePaper) {
   ExpectSampleSlip(printSystem->WaitForJob(1), 0, 0);
 }
 
-TEST_F(Print, LongWordsAreWholeOnTheRightAndCutByTheirBoxOnTheLeft) {
+TEST_F(Print, TheLongestAmountIsWholeOnBothPartsInFiguresAndInNarrowedWords) {
   AddPrinter();
   Start();
-  desktop->Type("\t1\t99\t");
-  desktop->Press("shift+Tab");
-  desktop->Press("shift+Tab");
-  desktop->Type("4444");
+  desktop->Type("\t1\t99\tPayee");
+  for (int field = 0; field < 2; ++field) desktop->Press("shift+Tab");
+  desktop->Type("54454");
 
-  const QString words = "#QUATTROMILAQUATTROCENTOQUARANTAQUATTRO/99#";
   const PrintedJob job = Stampa();
-  EXPECT_TRUE(FindText(job, words, {OnPaper(654), OnPaper(27)}, false));
-  const auto left = std::ranges::find_if(job.Words, [&](const PrintedWord& word) {
-    return word.Text != words && words.startsWith(word.Text);
-  });
-  ASSERT_NE(left, job.Words.end());
-  EXPECT_LE(left->Box.right(), OnPaper(86 + 377));
-  EXPECT_GT(left->Box.right(), OnPaper(86 + 377 - 12)) << "another letter would have fitted";
+  EXPECT_EQ(std::ranges::count(job.Words, "5445499", &PrintedWord::Text), 2);
+  const auto payee = FindText(job, "Payee", {OnPaper(30), OnPaper(59)}, false);
+  ASSERT_TRUE(payee);
+  for (const int edge : {86, 654}) {
+    const auto box = FindText(job, "#CINQUANTAQUATTROMILAQUATTROCENTOCINQUANTAQUATTRO/99#",
+                              {OnPaper(edge), OnPaper(27)}, false);
+    ASSERT_TRUE(box) << edge;
+    EXPECT_NEAR(box->left(), OnPaper(edge), kTolerance);
+    EXPECT_NEAR(box->right(), OnPaper(edge + 377), kTolerance);
+    EXPECT_NEAR(box->top(), OnPaper(27), kTolerance);
+    EXPECT_NEAR(box->height(), payee->height(), kTolerance);
+  }
 }
 
 TEST_F(Print, ThePreviewPrintsWithTheCopiesOfTheLastStampa) {

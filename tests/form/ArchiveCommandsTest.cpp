@@ -90,6 +90,29 @@ TEST_F(ArchiveCommands, OnAFullDiskTheSlipStaysAndTheNextSaveCoversTheTornTail) 
   EXPECT_EQ(RecordAt(ArchiveBytes(), 3), Numbered(3, SampleSlip()));
 }
 
+TEST_F(ArchiveCommands, AWriteIntoAVanishedArchiveIsAFailureThatKeepsTheSlip) {
+  Start(three);
+  ClickLine(1);
+  const auto expectFailures = [&] {
+    ExpectDialog(kSaveDialog);
+    ExpectDialog(kErrorDialog);
+    Click("SalvaBtn");
+    ExpectDialog(kErrorDialog);
+    Click("ModificaBtn");
+    EXPECT_EQ(Slip(), SampleSlip());
+  };
+  std::filesystem::rename(archivePath, scratch / "moved away");
+  expectFailures();
+  EXPECT_EQ(ReadFile(scratch / "moved away"), three);
+
+  std::filesystem::remove(scratch / "moved away");
+  WriteFile(archivePath, three);  // a restored backup
+  expectFailures();
+  EXPECT_EQ(ArchiveBytes(), three);
+  Click("MostraBtn");
+  EXPECT_THAT(Keys(), ElementsAre("0", "1", "2"));
+}
+
 TEST_F(ArchiveCommands, AFullArchiveTakesNoMore) {
   Start();
   std::filesystem::resize_file(archivePath, 332'000'000);
@@ -157,6 +180,20 @@ TEST_F(ArchiveCommands, OnlyYesDeletesAndItChangesOneByte) {
   ExpectDialog(kDeleteDialog, Key(Qt::Key_Return));
   Click("Cancellabtn");
   EXPECT_EQ(RecordAt(ArchiveBytes(), 2).at("STATO"), "*");
+}
+
+TEST_F(ArchiveCommands, AButtonThatHidesItselfPassesTheFocusToNoOther) {
+  Start(three);
+  const std::function<void()> commands[] = {[&] { Click("ModificaBtn"); }, [&] { Delete(); }};
+  for (const auto& command : commands) {
+    Click("MostraBtn");
+    ClickLine(0);
+    command();
+    Type("x ");
+    ExpectEmptiedForm();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "CCNR");
+  }
 }
 
 TEST_F(ArchiveCommands, ARecordWithAnotherNumberIsSilentlyLeftAlone) {

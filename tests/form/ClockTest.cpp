@@ -92,6 +92,12 @@ TEST_F(Clock, TheDialIsRightPixelForPixel) {
   }
 }
 
+TEST_F(Clock, TheHourHandMovesOnWithTheMinutes) {
+  TickAt({2, 59, 0});
+  EXPECT_EQ(Picture().pixel(46, 34), kHands) << "almost at the 3";
+  EXPECT_EQ(Picture().pixel(44, 26), kFace) << "no longer at the 2";
+}
+
 TEST_F(Clock, EventsFollowTheSecondsAndTheDisplayedMinute) {
   const struct {
     const char* What;

@@ -1,3 +1,6 @@
+#include <QSignalSpy>
+#include <QTest>
+
 #include "app/QREPU.h"
 #include "tests/form/FormTest.h"
 
@@ -113,6 +116,18 @@ TEST_F(Report, WithoutAPrinterStampaDoesNothing) {
   Click("StampaBtn");
   EXPECT_TRUE(RecordButtonsShown()) << "no activation follows";
   EXPECT_EQ(files(), before);
+}
+
+TEST_F(Report, ADoubleClickPressesThePreviewsPrintButtonOnce) {
+  Start();
+  Preview([](QWidget& preview) {
+    const auto* const print = preview.findChild<QPushButton*>();
+    EXPECT_EQ(print->text(), "&Print");
+    const QSignalSpy presses(print, &QPushButton::clicked);
+    QTest::mouseDClick(preview.windowHandle(), Qt::LeftButton, {}, print->geometry().center());
+    EXPECT_EQ(presses.count(), 1);
+    preview.close();
+  });
 }
 
 TEST_F(Report, ThePreviewZoomsAndShowsEachNewPageInTheSameWindow) {

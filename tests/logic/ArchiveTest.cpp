@@ -96,6 +96,15 @@ TEST_F(ArchiveFile, AFailedFlushIsAFailedWrite) {
   EXPECT_THROW(archive.Append(record), FileFailure);
 }
 
+TEST_F(ArchiveFile, LinksToItAreNoObstacle) {
+  WriteFile(scratch / "elsewhere", "");
+  fs::create_symlink(scratch / "elsewhere", path);
+  archive.OpenOrCreate(path);
+  fs::create_hard_link(scratch / "elsewhere", scratch / "snapshot");
+  archive.Append(record);
+  EXPECT_EQ(fs::file_size(path), 332U);
+}
+
 TEST_F(ArchiveFile, IsFullWhenNumeroRunsOutOfDigits) {
   Open("");
   fs::resize_file(path, std::uintmax_t{999'999} * 332);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
 #include "tests/support/DialMarks.h"
 
 using namespace dial;
@@ -50,6 +54,17 @@ TEST(Dial, GeometryFollowsTheShorterSide) {
   EXPECT_EQ(Measure(112, 112), (Geometry{{56, 56}, 47, 7}));
   EXPECT_EQ(Measure(200, 200), (Geometry{{100, 100}, 86, 12}));
   EXPECT_EQ(Measure(0, 0), (Geometry{{0, 0}, -8, 6}));
+}
+
+TEST(Dial, TheTimeOfDayIsLocal) {
+  const auto timeIn = [](const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+    return platform::TimeOfDay();
+  };
+  const double daysAhead = timeIn("EAST-6") - timeIn("UTC0");
+  unsetenv("TZ");
+  EXPECT_NEAR(daysAhead - std::floor(daysAhead), 0.25, 0.01);
 }
 
 TEST(Dial, NoSecondOfTheDayIsLostToRounding) {

@@ -1,13 +1,13 @@
-// An empty Qt window where the main form would be: the other application of the desktop tests, and
-// the reference of the start-up benchmark.
+// A Qt window with one line of text, where the main form would be: the other application of the
+// desktop tests, and the reference of the start-up benchmark.
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
-#include <QWidget>
 
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
-  QWidget window;
+  QLabel window("One line of text");
   window.setWindowTitle("Bare window");
   window.setPalette(QColor(Qt::darkBlue));
   QRect place(0, 0, 507, 474);
